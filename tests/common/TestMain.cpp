@@ -1,0 +1,18 @@
+// Shared main for every test executable. A QApplication exists while tests run (widgets, the
+// clipboard and printing need one), but not while CTest merely lists the tests.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<QApplication> app;
+    if (!GTEST_FLAG_GET(list_tests)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    return RUN_ALL_TESTS();
+}
