@@ -13,6 +13,9 @@ public:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         qputenv("SCLERON_REGISTRY", TestRegistryPath().toLocal8Bit());
+        // The program's background search must not leave this machine: port 1 refuses at once.
+        if (qEnvironmentVariableIsEmpty("SCLERON_UPDATE_URL"))
+            qputenv("SCLERON_UPDATE_URL", "ftp://nobody:none@127.0.0.1:1");
     }
     void TearDown() override { m_dir.reset(); }
     QString Path() const { return m_dir ? m_dir->filePath(QStringLiteral("registry")) : QString(); }
