@@ -164,6 +164,8 @@ int main(int argc, char** argv)
     if (port.isEmpty())
         return Fail(QStringLiteral("the tester simulator %1 did not start").arg(args[2]));
     qputenv("SCLERON_SERIAL_PORTS", port.toLocal8Bit());
+    // The firmware check of the attached tester must not leave this machine: port 1 refuses at once.
+    qputenv("SCLERON_UPDATE_URL", "ftp://nobody:none@127.0.0.1:1");
 
     int result = 0;
     {
