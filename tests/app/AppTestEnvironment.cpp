@@ -13,6 +13,9 @@ public:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         qputenv("SCLERON_REGISTRY", TestRegistryPath().toLocal8Bit());
+        // No test writes into the user's own archive; archive tests name theirs.
+        if (!qEnvironmentVariableIsSet("SCLERON_ARCHIVE_URL"))
+            qputenv("SCLERON_ARCHIVE_URL", "off");
         // The program's background search must not leave this machine: port 1 refuses at once.
         if (qEnvironmentVariableIsEmpty("SCLERON_UPDATE_URL"))
             qputenv("SCLERON_UPDATE_URL", "ftp://nobody:none@127.0.0.1:1");
